@@ -8,8 +8,12 @@
 #include "generator/encoder.h"
 #include "generator/headsection.h"
 #include "generator/settingsfile.h"
+#include "generator/signupform.h"
 #include "pages/pagetext.h"
 
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -26,6 +30,88 @@ const QString otherMarker = QStringLiteral("Other-5W1"); // the second box's
 // Script expressions for the box that holds the marker, and whether it shows.
 const QString box = QStringLiteral("zBox('%1')").arg(marker);
 const QString boxShown = QStringLiteral("zShown(%1)").arg(box);
+
+// The web standing in for the site and every mailing-list service: the
+// browser is sent here for any host, over TLS with this certificate, which it
+// is told to take. A GET gets the site's page; a POST is recorded as "HOST
+// TARGET BODY", the form-encoded body decoded, and answered with a short page.
+class StandInService : public QObject
+{
+public:
+    QByteArray page;
+    QStringList posts;
+
+    bool listen()
+    {
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.setLocalCertificate(QSslCertificate(QByteArrayLiteral(R"(-----BEGIN CERTIFICATE-----
+MIIBljCCAT2gAwIBAgIUeOTLNjVPlPRswdSQdriXNbmvSm4wCgYIKoZIzj0EAwIw
+IDEeMBwGA1UEAwwVWmVwaHJpbiB0ZXN0IHN0YW5kLWluMCAXDTI2MTIwNzE3MTA1
+M1oYDzIxMjYxMTEzMTcxMDUzWjAgMR4wHAYDVQQDDBVaZXBocmluIHRlc3Qgc3Rh
+bmQtaW4wWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAATqsy4rhYEoDhExxVIQ0xDr
+T8v0Jgoge+2MWmSZXZrKwLh+cQEcTVQde/m6wplu8uU7XO7gehYk9zs8syCmin5w
+o1MwUTAdBgNVHQ4EFgQUrOA2qyhHi9HLPeRR0cWQ8D4gZngwHwYDVR0jBBgwFoAU
+rOA2qyhHi9HLPeRR0cWQ8D4gZngwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQD
+AgNHADBEAiAO9EybBvf5Sw3Tknr7SCS9OdIBsN86ur846ioCznrhCwIgHNiVaRRQ
+2LQ/9eDlsaw017yi/rB0bcsnwc6pe5jKl24=
+-----END CERTIFICATE-----)")));
+        tls.setPrivateKey(QSslKey(QByteArrayLiteral(R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgm9kLV+Om5WYNhFuR
+KA/Rq/6vVm4+wsVSbXp2rYZeDemhRANCAATqsy4rhYEoDhExxVIQ0xDrT8v0Jgog
+e+2MWmSZXZrKwLh+cQEcTVQde/m6wplu8uU7XO7gehYk9zs8syCmin5w
+-----END PRIVATE KEY-----)"),
+                                  QSsl::Ec));
+        m_server.setSslConfiguration(tls);
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        auto buffer = std::make_shared<QByteArray>();
+        const auto read = [this, socket, buffer] {
+            *buffer += socket->readAll();
+            const qsizetype end = buffer->indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            QByteArray host;
+            qsizetype length = 0;
+            for (const QByteArray &line : buffer->left(end).split('\n')) {
+                const QByteArray name = line.left(line.indexOf(':')).toLower();
+                if (name == "host")
+                    host = line.mid(5).trimmed();
+                if (name == "content-length")
+                    length = line.mid(15).trimmed().toLongLong();
+            }
+            if (buffer->size() < end + 4 + length)
+                return;
+            QByteArray answer = page;
+            if (buffer->startsWith("POST ")) {
+                const QByteArray body = buffer->mid(end + 4, length).replace('+', ' ');
+                posts << QStringLiteral("%1 %2 %3")
+                             .arg(QString::fromLatin1(host),
+                                  QString::fromLatin1(buffer->split(' ').value(1)),
+                                  QUrl::fromPercentEncoding(body));
+                answer = "<p>Done</p>";
+            }
+            buffer->clear();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+                          "Connection: close\r\nContent-Length: "
+                          + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
+            socket->disconnectFromHost();
+        };
+        connect(socket, &QIODevice::readyRead, socket, read);
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        read();
+    }
+
+    QSslServer m_server;
+};
 
 // Records the page's script errors (uncaught exceptions included).
 class ConsolePage : public QWebEnginePage
@@ -213,6 +299,9 @@ private Q_SLOTS:
     void boxTexts_showInThePresetsLanguage_data();
     void boxTexts_showInThePresetsLanguage();
 
+    void signupForm_postsOnceAndThanksWithoutLeaving_data();
+    void signupForm_postsOnceAndThanksWithoutLeaving();
+
     void severalBoxes_eachKeepsItsOwnRulesAndEvents_data();
     void severalBoxes_eachKeepsItsOwnRulesAndEvents();
 
@@ -225,11 +314,17 @@ private:
     bool loadUrl(const QUrl &url);
     QVariant eval(const QString &script);
     bool check(const QString &expression) { return eval(expression).toBool(); }
+    // A new page on a profile of its own, kept in memory: no storage of an earlier one.
+    void useFreshProfile();
+    // Has the next page loaded record each Content-Security-Policy violation
+    // in zViolations, from the first moment of the document on.
+    void recordViolations();
 
     QTemporaryDir m_dir;
     std::unique_ptr<QWebEngineProfile> m_profile; // outlives the pages made on it
     std::unique_ptr<QWebEngineView> m_view;
     std::unique_ptr<ConsolePage> m_page;
+    StandInService m_service;
 };
 
 void AdsInBrowser::initTestCase()
@@ -237,6 +332,13 @@ void AdsInBrowser::initTestCase()
     QVERIFY2(QFileInfo::exists(QDir(supportDir()).filePath(QStringLiteral("popup1.js"))),
              "ZEPHRIN_SUPPORT_DIR must name the support folder");
     QVERIFY(m_dir.isValid());
+    // Before the browser engine starts: every host it looks up is the stand-in service.
+    QVERIFY2(QSslSocket::supportsSsl(), "the stand-in service needs TLS");
+    QVERIFY(m_service.listen());
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --ignore-certificate-errors"
+                + " --host-resolver-rules=\"MAP * 127.0.0.1:" + QByteArray::number(m_service.port())
+                + '"');
     m_view = std::make_unique<QWebEngineView>();
     m_view->show();
 }
@@ -263,6 +365,22 @@ void AdsInBrowser::runAtDocumentStart(const QString &code)
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setSourceCode(code);
     m_page->scripts().insert(script);
+}
+
+void AdsInBrowser::useFreshProfile()
+{
+    auto profile = std::make_unique<QWebEngineProfile>();
+    auto fresh = std::make_unique<ConsolePage>(profile.get());
+    m_view->setPage(fresh.get());
+    m_page = std::move(fresh);
+    m_profile = std::move(profile);
+}
+
+void AdsInBrowser::recordViolations()
+{
+    runAtDocumentStart(QStringLiteral(
+        "window.zViolations = []; document.addEventListener('securitypolicyviolation', "
+        "function (e) { zViolations.push(e.effectiveDirective); });"));
 }
 
 bool AdsInBrowser::loadUrl(const QUrl &url)
@@ -905,10 +1023,7 @@ void AdsInBrowser::printedPolicy_boxShowsAndClosesWithoutViolations()
 
     for (const QString &close : closers) {
         init();
-        // Violations are recorded from the first moment of the document on.
-        runAtDocumentStart(QStringLiteral(
-            "window.zViolations = []; document.addEventListener('securitypolicyviolation', "
-            "function (e) { zViolations.push(e.effectiveDirective); });"));
+        recordViolations();
         QVERIFY(load(page));
         QTRY_VERIFY_WITH_TIMEOUT(check(boxShown), 15000);
         for (const QString &condition : checks)
@@ -1053,13 +1168,8 @@ void AdsInBrowser::displayRules_holdBoxBack()
     QStringList errors;
     const auto open = [&](bool freshProfile) {
         errors += m_page->errors;
-        if (freshProfile) {
-            auto profile = std::make_unique<QWebEngineProfile>(); // kept in memory only
-            auto fresh = std::make_unique<ConsolePage>(profile.get());
-            m_view->setPage(fresh.get());
-            m_page = std::move(fresh);
-            m_profile = std::move(profile);
-        }
+        if (freshProfile)
+            useFreshProfile();
         m_view->resize(viewWidth, 600);
         return load(page);
     };
@@ -1137,6 +1247,130 @@ void AdsInBrowser::boxTexts_showInThePresetsLanguage()
     QCOMPARE(
         eval(QStringLiteral("(function (b) { return %1; })(%2)").arg(shown, box)).toStringList(),
         expected);
+    QCOMPARE(m_page->errors, QStringList());
+}
+
+// --- Force Emailer's sign-up form, posted to a stand-in service ------------
+
+void AdsInBrowser::signupForm_postsOnceAndThanksWithoutLeaving_data()
+{
+    QTest::addColumn<QString>("address"); // the caption: where the form posts
+    QTest::addColumn<QString>("field"); // the design's address field name
+    // What reaches the service: "HOST TARGET FIELDS"; empty: a bot fills the
+    // off-screen field in, and nothing may.
+    QTest::addColumn<QString>("received");
+    QTest::addColumn<QString>("close"); // closes the thank-you; empty: it goes by itself
+
+    const QString esc = QStringLiteral(
+        "document.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', bubbles: true}))");
+    const QString closeControl
+        = QStringLiteral("document.querySelector('#msg [data-close]').click()");
+    const QString mailchimp
+        = QStringLiteral("https://us21.list-manage.com/subscribe/post?u=5a1b&id=9c2d");
+    QTest::newRow("Mailchimp") << mailchimp << QString()
+                               << "us21.list-manage.com /subscribe/post?u=5a1b&id=9c2d "
+                                  "EMAIL=reader@tolvane.example&b_5a1b_9c2d=&website="
+                               << QString();
+    QTest::newRow("Buttondown, Esc")
+        << "https://buttondown.com/api/emails/embed-subscribe/tolvane" << QString()
+        << "buttondown.com /api/emails/embed-subscribe/tolvane "
+           "email=reader@tolvane.example&embed=1&website="
+        << esc;
+    QTest::newRow("Kit, close control")
+        << "https://app.kit.com/forms/1234567/subscriptions" << QString()
+        << "app.kit.com /forms/1234567/subscriptions email_address=reader@tolvane.example&website="
+        << closeControl;
+    QTest::newRow("MailerLite")
+        << "https://assets.mailerlite.com/jsonp/123456/forms/98765/subscribe" << QString()
+        << "assets.mailerlite.com /jsonp/123456/forms/98765/subscribe "
+           "fields[email]=reader@tolvane.example&ml-submit=1&website="
+        << QString();
+    QTest::newRow("another service, its own field name")
+        << "https://lists.tolvane.example:8443/join?list=7&x=1" << QStringLiteral("addr")
+        << "lists.tolvane.example:8443 /join?list=7&x=1 addr=reader@tolvane.example&website="
+        << esc;
+    QTest::newRow("a bot fills the off-screen field: nothing sent")
+        << mailchimp << QString() << QString() << esc;
+}
+
+void AdsInBrowser::signupForm_postsOnceAndThanksWithoutLeaving()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, field);
+    QFETCH(QString, received);
+    QFETCH(QString, close);
+
+    AdSettings settings = testSettings(AdType::ForceEmailer);
+    settings.caption = address;
+    settings.formField = field;
+    QVERIFY(signupForm(address));
+    const GeneratedCode code = generateCode(settings, supportScript(settings.type));
+    // Under the policy zephrin-cli --csp prints for it.
+    const QString page = QStringLiteral("<!DOCTYPE html>\n<html><head><meta "
+                                        "http-equiv=Content-Security-Policy content=\"%1\">%2"
+                                        "</head>\n<body><p>Before the ad.</p>%3</body></html>\n")
+                             .arg(scriptSrcPolicy(settings, code), code.head, code.body);
+    const QString violations = QStringLiteral("zViolations.join(' ')");
+    // The site's page, served like the service, so the form posts from an https: page.
+    m_service.page = page.toUtf8();
+    const QUrl site(QStringLiteral("https://www.tolvane.example/news.html"));
+    useFreshProfile();
+    recordViolations();
+    runAtDocumentStart(
+        QStringLiteral("window.zSubmits = 0; document.addEventListener('zephrin:submit', function "
+                       "() { zSubmits++; });"));
+    QVERIFY(loadUrl(site));
+    QTRY_VERIFY_WITH_TIMEOUT(check(boxShown), 15000);
+    eval(QStringLiteral("window.zStays = true"));
+
+    if (received.isEmpty())
+        eval(QStringLiteral("document.querySelector('#msg input[name=%1]').value = 'x'")
+                 .arg(QLatin1String(boxTrapField)));
+    m_service.posts.clear();
+
+    // The reader types an address and presses Enter.
+    m_view->activateWindow();
+    m_view->setFocus();
+    QTRY_VERIFY(check(QStringLiteral("document.hasFocus()")));
+    eval(QStringLiteral("document.querySelector('#msg input[type=email]').focus()"));
+    QTest::keyClicks(m_view->focusProxy(), QStringLiteral("reader@tolvane.example"));
+    QTest::keyClick(m_view->focusProxy(), Qt::Key_Return);
+    const QString thanks
+        = QStringLiteral("(function (s) { return s.getClientRects().length > 0 && s.textContent; })"
+                         "(document.querySelector('#msg [role=status] span'))");
+    if (received.isEmpty()) {
+        QTest::qWait(1500);
+        QCOMPARE(m_service.posts, QStringList());
+        QCOMPARE(eval(thanks).toBool(), false);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_service.posts.isEmpty(), 10000);
+        QCOMPARE(m_service.posts, QStringList {received});
+        QTRY_COMPARE(eval(thanks).toString(), settings.texts.text(BoxText::Thanks));
+        QVERIFY(check(QStringLiteral("window.zStays === true && location.href === '%1'")
+                          .arg(site.toString())));
+    }
+    QVERIFY(check(boxShown));
+    QElapsedTimer clock;
+    clock.start();
+    if (!close.isEmpty())
+        eval(close);
+    QTRY_VERIFY_WITH_TIMEOUT(!check(boxShown), close.isEmpty() ? 8000 : 2000);
+    if (close.isEmpty())
+        QVERIFY2(clock.elapsed() > 2000, "thanks gone too soon to be read");
+    QCOMPARE(m_service.posts.size(), received.isEmpty() ? 0 : 1);
+    QCOMPARE(eval(QStringLiteral("zSubmits")).toInt(), received.isEmpty() ? 0 : 1);
+    QCOMPARE(eval(violations).toString(), QString());
+    QCOMPARE(m_page->errors, QStringList());
+
+    // The next page view shows the box again only to a reader who did not sign up.
+    QVERIFY(loadUrl(site));
+    if (received.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(check(boxShown), 15000);
+    } else {
+        QTest::qWait(1500);
+        QVERIFY(!check(boxShown));
+    }
+    QCOMPARE(eval(violations).toString(), QString());
     QCOMPARE(m_page->errors, QStringList());
 }
 
@@ -1451,9 +1685,10 @@ void AdsInBrowser::severalBoxes_eachKeepsItsOwnRulesAndEvents()
     QFETCH(QStringList, steps);
 
     QList<GeneratedCode> codes;
-    QStringList keys;
+    QStringList keys, names;
     for (const QString &text : boxes) {
         const AdSettings s = boxFromText(text, int(codes.size()) + 1);
+        names << QLatin1String(adTypeInfo(s.type).name);
         const SupportScripts scripts = readSupportScripts(supportDir(), s);
         QVERIFY2(scripts.ok(), qPrintable(scripts.error));
         codes << generateCode(s, scripts);
@@ -1474,8 +1709,13 @@ void AdsInBrowser::severalBoxes_eachKeepsItsOwnRulesAndEvents()
         + QStringLiteral("</head>\n<body><p>Before the boxes.</p>") + body
         + QStringLiteral("<div style='height:3000px'></div></body></html>\n");
 
-    const auto shown = [this](int n) {
-        return check(QString(seen).replace(marker, QStringLiteral("Box-%1").arg(n)));
+    const auto inSight = [&](int n) {
+        return QString(seen).replace(marker, QStringLiteral("Box-%1").arg(n));
+    };
+    // Started too: Force Emailer's box is in sight before its script starts it.
+    const auto started = [&](int n) {
+        return QStringLiteral("zEvents.some(function (e) { return e.indexOf('%1 show') === 0; })")
+            .arg(names.at(n - 1));
     };
     const auto sorted = [](QStringList list) {
         list.sort();
@@ -1493,18 +1733,23 @@ void AdsInBrowser::severalBoxes_eachKeepsItsOwnRulesAndEvents()
         }
         const QString value = step.section(QLatin1Char(':'), 1);
         if (step.startsWith(QLatin1String("shown:"))) {
-            QTRY_VERIFY2_WITH_TIMEOUT(shown(value.toInt()), qPrintable(step), 15000);
+            const int n = value.toInt();
+            QTRY_VERIFY2_WITH_TIMEOUT(check(inSight(n) + QStringLiteral(" && ") + started(n)),
+                                      qPrintable(step), 15000);
         } else if (step.startsWith(QLatin1String("hidden:"))) {
-            QVERIFY2(!shown(value.toInt()), qPrintable(step));
+            QVERIFY2(!check(inSight(value.toInt())), qPrintable(step));
         } else if (step.startsWith(QLatin1String("wait:"))) {
             QTest::qWait(value.toInt());
         } else if (step.startsWith(QLatin1String("add:"))) {
+            // In one go, the box first: its script starts it at once.
             const GeneratedCode &code = codes.at(value.toInt() - 1);
+            QString add = addScriptAfterLoad(code.body);
             for (const QString &script :
                  code.head.split(QStringLiteral("</script>\r\n"), Qt::SkipEmptyParts))
-                QVERIFY(check(addScriptAfterLoad(script + QStringLiteral("</script>"),
-                                                 QStringLiteral("head"))));
-            QVERIFY(check(addScriptAfterLoad(code.body)));
+                add += QStringLiteral(" && ")
+                    + addScriptAfterLoad(script + QStringLiteral("</script>"),
+                                         QStringLiteral("head"));
+            QVERIFY(check(add));
         } else if (step == QLatin1String("key:Escape")) {
             QTRY_VERIFY(check(QStringLiteral("document.hasFocus()")));
             QTest::keyClick(m_view->focusProxy(), Qt::Key_Escape);
@@ -1518,8 +1763,10 @@ void AdsInBrowser::severalBoxes_eachKeepsItsOwnRulesAndEvents()
             const QString list = step.startsWith(QLatin1String("events:"))
                 ? recordedEvents
                 : QStringLiteral("zCalls.join('\\n')");
-            QCOMPARE(sorted(eval(list).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts)),
-                     sorted(value.split(QLatin1Char('|'), Qt::SkipEmptyParts)));
+            QCOMPARE(
+                sorted(eval(list).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    .join(QLatin1Char('|')),
+                sorted(value.split(QLatin1Char('|'), Qt::SkipEmptyParts)).join(QLatin1Char('|')));
         }
     }
     QCOMPARE(m_page->errors, QStringList());
